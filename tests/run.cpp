@@ -1,0 +1,82 @@
+#include "run.hpp"
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string slurp(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+void spill(const fs::path& p, const std::string& bytes) {
+  std::ofstream out(p, std::ios::binary);
+  out << bytes;
+  if (!out) throw std::runtime_error("cannot write " + p.string());
+}
+
+}  // namespace
+
+Run run(const std::string& program, const std::string& input,
+        const std::map<std::string, std::string>& files,
+        const std::vector<std::string>& collect, unsigned limit_seconds) {
+  const std::string exe = std::string(PROGRAM_DIR) + "/" + program;
+  char pattern[] = "/tmp/prog-test-XXXXXX";
+  if (!mkdtemp(pattern)) throw std::runtime_error("mkdtemp failed");
+  const fs::path root = pattern;
+  const fs::path work = root / "work";  // the child's working directory
+  fs::create_directory(work);
+  spill(root / "stdin", input);
+  for (const auto& [name, bytes] : files) spill(work / name, bytes);
+
+  const pid_t pid = fork();
+  if (pid < 0) throw std::runtime_error("fork failed");
+  if (pid == 0) {
+    int in = open((root / "stdin").c_str(), O_RDONLY);
+    int out = open((root / "stdout").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    int err = open((root / "stderr").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    if (in < 0 || out < 0 || err < 0 || dup2(in, 0) < 0 || dup2(out, 1) < 0 ||
+        dup2(err, 2) < 0 || chdir(work.c_str()) != 0)
+      _exit(126);
+    rlimit stack{8u << 20, 8u << 20};
+    setrlimit(RLIMIT_STACK, &stack);
+    alarm(limit_seconds);  // survives exec: SIGALRM ends a hung program
+    execl(exe.c_str(), program.c_str(), static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  int wstatus = 0;
+  while (waitpid(pid, &wstatus, 0) < 0) {
+  }
+
+  Run r;
+  r.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : 128 + WTERMSIG(wstatus);
+  r.out = slurp(root / "stdout");
+  r.err = slurp(root / "stderr");
+  for (const auto& name : collect)
+    if (fs::exists(work / name)) r.files[name] = slurp(work / name);
+  fs::remove_all(root);
+  return r;
+}
+
+void expect_refused(const Run& r, const std::string& program) {
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.out, "");
+  EXPECT_EQ(r.err.rfind(program + ": ", 0), 0u) << r.err;
+  ASSERT_FALSE(r.err.empty());
+  EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << "one line, ending in a newline: " << r.err;
+}

@@ -1,0 +1,29 @@
+// Runs one of the built programs as a child process, the way a user would:
+// in a fresh temporary working directory, with the given bytes on standard
+// input, collecting standard output, standard error and the exit status.
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+struct Run {
+  std::string out;
+  std::string err;
+  int status = -1;  // the exit status, or 128 + the signal that ended it
+  std::map<std::string, std::string> files;  // the files asked for in `collect`
+};
+
+// `files` are written into the working directory before the start; `collect`
+// names files of the working directory to read back after the end (a missing
+// one is left out of Run::files). The child runs on an 8 MB stack and is
+// killed after `limit_seconds`, so a hang fails its test instead of the suite.
+Run run(const std::string& program, const std::string& input,
+        const std::map<std::string, std::string>& files = {},
+        const std::vector<std::string>& collect = {},
+        unsigned limit_seconds = 120);
+
+// The way every program reports input beyond its capacity: nothing on
+// standard output, exactly one line on standard error that begins with the
+// program's name and a colon, and exit status 1.
+void expect_refused(const Run& r, const std::string& program);
