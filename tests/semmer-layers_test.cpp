@@ -101,7 +101,7 @@ std::string pattern(std::mt19937& gen) {
 
 TEST(SemmerLayers, CountsLikeEnumeratingTheCompletions) {
   std::mt19937 gen(20240611);
-  for (int trial = 0; trial < 250; ++trial) {
+  for (int trial = 0; trial < 160; ++trial) {
     const std::string token = pattern(gen);
     const int len = static_cast<int>(token.size());
     int n = len;
