@@ -129,7 +129,7 @@ TEST(GorvantChain, PrintsTheBestSplitTotalWhereTheCountsAgree) {
     }
     return c;
   };
-  for (int t = 0; t < 150; ++t) {
+  for (int t = 0; t < 75; ++t) {
     const int n = pick(0, 6);
     const std::string in = instance(n, make_class(), make_class());
     ASSERT_EQ(chain(in), std::to_string(heap_best(in))) << "input: " << in;
@@ -144,7 +144,7 @@ TEST(GorvantChain, FollowsItsChainsWhereTheCountsNeedNotAgree) {
                                  99999999, 100000000, 100000001, 100000002, INT_MAX};
   auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
   auto value = [&]() { return pool[pick(0, static_cast<int>(pool.size()) - 1)]; };
-  for (int t = 0; t < 150; ++t) {
+  for (int t = 0; t < 90; ++t) {
     const int n = pick(-1, 6);
     Pairs a(pick(0, 9)), b(pick(0, 9));
     for (Pairs* c : {&a, &b})

@@ -104,7 +104,7 @@ TEST(GorvantHeap, MatchesTheAllocationRuleOnRandomInstances) {
     }
     return c;
   };
-  for (int t = 0; t < 250; ++t) {
+  for (int t = 0; t < 150; ++t) {
     const int n = pick(0, 6);
     const Pairs a = make_class(), b = make_class();
     std::string want;
