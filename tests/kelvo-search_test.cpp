@@ -8,12 +8,7 @@
 
 namespace {
 
-std::string search(const std::string& in) {
-  Run r = run("kelvo-search", in);
-  EXPECT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(r.err, "");
-  return r.out;
-}
+std::string search(const std::string& in) { return answer("kelvo-search", in); }
 
 // Straight from the definitions: walk every pick string in letter order
 // ("L" before "R"), take the values it picks, and return the first whose

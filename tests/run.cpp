@@ -73,6 +73,14 @@ Run run(const std::string& program, const std::string& input,
   return r;
 }
 
+std::string answer(const std::string& program, const std::string& input,
+                   const std::map<std::string, std::string>& files) {
+  const Run r = run(program, input, files);
+  EXPECT_EQ(r.status, 0) << program << " on input: " << input.substr(0, 80) << "\n" << r.err;
+  EXPECT_EQ(r.err, "") << program << " on input: " << input.substr(0, 80);
+  return r.out;
+}
+
 void expect_refused(const Run& r, const std::string& program) {
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.out, "");

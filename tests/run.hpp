@@ -23,6 +23,11 @@ Run run(const std::string& program, const std::string& input,
         const std::vector<std::string>& collect = {},
         unsigned limit_seconds = 120);
 
+// What `program` prints for `input` on a run that must succeed: the test
+// fails unless it exits with status 0 and writes nothing on standard error.
+std::string answer(const std::string& program, const std::string& input,
+                   const std::map<std::string, std::string>& files = {});
+
 // The way every program reports input beyond its capacity: nothing on
 // standard output, exactly one line on standard error that begins with the
 // program's name and a colon, and exit status 1.

@@ -11,12 +11,7 @@ namespace {
 
 const long long P = 1000000007;
 
-std::string fenwick(const std::string& in) {
-  Run r = run("semmer-fenwick", in);
-  EXPECT_EQ(r.status, 0) << "input: " << in;
-  EXPECT_EQ(r.err, "") << "input: " << in;
-  return r.out;
-}
+std::string fenwick(const std::string& in) { return answer("semmer-fenwick", in); }
 
 // The acceptance rule, checked directly on positions 1..n of `token` (bytes
 // past its end are zero): begins with "(", ends with ")", never below depth

@@ -4,23 +4,15 @@
 #include <random>
 #include <string>
 
+#include "patterns.hpp"
 #include "run.hpp"
 
 namespace {
 
-std::string interval(const std::string& input) {
-  Run r = run("semmer-interval", input);
-  EXPECT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(r.err, "");
-  return r.out;
-}
+std::string interval(const std::string& input) { return answer("semmer-interval", input); }
 
-std::string memo(const std::string& file) {
-  Run r = run("semmer-memo", "", {{"semmer.in", file}});
-  EXPECT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(r.err, "");
-  return r.out;
-}
+// semmer-memo reads its instance from the file semmer.in.
+std::string memo(const std::string& file) { return answer("semmer-memo", "", {{"semmer.in", file}}); }
 
 std::string instance(const std::string& pattern, int k) {
   return std::to_string(pattern.size()) + " " + std::to_string(k) + " " + pattern;
@@ -94,28 +86,6 @@ TEST(SemmerInterval, DiffersFromTheMemoisedCounterOnlyAtTheEdges) {
     EXPECT_EQ(memo(c.in), c.memo) << "input: " << c.in;
     EXPECT_EQ(interval(c.in), c.interval) << "input: " << c.in;
   }
-}
-
-std::string sequence_of(std::mt19937& g, int len, int k);
-
-// A random unit of at most `len` characters (about that many) whose runs of
-// stars are at most k long.
-std::string unit_of(std::mt19937& g, int len, int k) {
-  const int inner = len - 2;
-  const unsigned kind = g() % 4;
-  if (inner >= 1 && inner <= k && kind == 0) return "(" + std::string(inner, '*') + ")";
-  if (inner < 2) return "()";
-  const int x = k > 0 && kind >= 2 ? std::min(1 + static_cast<int>(g() % k), inner - 2) : 0;
-  const std::string body = sequence_of(g, inner - x, k);
-  return "(" + (kind == 2 ? std::string(x, '*') + body : body + std::string(x, '*')) + ")";
-}
-
-// A random valid sequence of at most `len` characters, about that many.
-std::string sequence_of(std::mt19937& g, int len, int k) {
-  if (len < 4 || g() % 2) return unit_of(g, len, k);
-  const int first = 2 + g() % (len - 3);
-  const int gap = std::min(static_cast<int>(g() % (k + 1)), len - first - 2);
-  return unit_of(g, first, k) + std::string(gap, '*') + sequence_of(g, len - first - gap, k);
 }
 
 // A pattern of about `len` characters: a valid sequence with one byte in

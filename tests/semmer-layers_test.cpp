@@ -10,12 +10,7 @@
 
 namespace {
 
-std::string layers(const std::string& in) {
-  Run r = run("semmer-layers", in);
-  EXPECT_EQ(r.status, 0) << "input: " << in;
-  EXPECT_EQ(r.err, "") << "input: " << in;
-  return r.out;
-}
+std::string layers(const std::string& in) { return answer("semmer-layers", in); }
 
 // Completions of positions 1..n of `token` (bytes past its end are zero) that
 // begin with "(", end with ")", stay at depth 0 or more, end at depth 0 and

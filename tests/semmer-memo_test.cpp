@@ -6,16 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "patterns.hpp"
 #include "run.hpp"
 
 namespace {
 
-std::string memo(const std::string& file) {
-  Run r = run("semmer-memo", "", {{"semmer.in", file}});
-  EXPECT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(r.err, "");
-  return r.out;
-}
+// semmer-memo reads its instance from the file semmer.in.
+std::string memo(const std::string& file) { return answer("semmer-memo", "", {{"semmer.in", file}}); }
 
 TEST(SemmerMemo, Examples) {
   const std::pair<const char*, const char*> cases[] = {
@@ -161,28 +158,6 @@ long long brute(const std::string& pattern, int k) {
     ++digit[j];
   }
   return count;
-}
-
-std::string sequence_of(std::mt19937& g, int len, int k);
-
-// A random unit of at most `len` characters (about that many) whose runs of
-// stars are at most k long.
-std::string unit_of(std::mt19937& g, int len, int k) {
-  const int inner = len - 2;
-  const unsigned kind = g() % 4;
-  if (inner >= 1 && inner <= k && kind == 0) return "(" + std::string(inner, '*') + ")";
-  if (inner < 2) return "()";
-  const int x = k > 0 && kind >= 2 ? std::min(1 + static_cast<int>(g() % k), inner - 2) : 0;
-  const std::string body = sequence_of(g, inner - x, k);
-  return "(" + (kind == 2 ? std::string(x, '*') + body : body + std::string(x, '*')) + ")";
-}
-
-// A random valid sequence of at most `len` characters, about that many.
-std::string sequence_of(std::mt19937& g, int len, int k) {
-  if (len < 4 || g() % 2) return unit_of(g, len, k);
-  const int first = 2 + g() % (len - 3);
-  const int gap = std::min(static_cast<int>(g() % (k + 1)), len - first - 2);
-  return unit_of(g, first, k) + std::string(gap, '*') + sequence_of(g, len - first - gap, k);
 }
 
 TEST(SemmerMemo, MatchesBruteForceOnSmallPatterns) {
