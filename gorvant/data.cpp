@@ -8,6 +8,7 @@
 // lines (about 2 MB of file where RAND_MAX is 2147483647).
 #include <cstdio>
 #include <cstdlib>
+#include <initializer_list>
 
 int main() {
   // A file that cannot be opened, or a write that fails, leaves no instance
@@ -18,22 +19,15 @@ int main() {
   }
   int n = 100000, m1 = 50000, m2 = 50000;
   printf("%d %d %d\n", n, m1, m2);
-  for (int i = 1; i <= m1; ++i) {
-    int x = rand();
-    int y = rand();
-    if (x > y)
-      printf("%d %d\n", y, x);
-    else
-      printf("%d %d\n", x, y);
-  }
-  for (int i = 1; i <= m2; ++i) {
-    int x = rand();
-    int y = rand();
-    if (x > y)
-      printf("%d %d\n", y, x);
-    else
-      printf("%d %d\n", x, y);
-  }
+  for (int count : {m1, m2})  // the first class, then the second
+    for (int i = 1; i <= count; ++i) {
+      int x = rand();
+      int y = rand();
+      if (x > y)
+        printf("%d %d\n", y, x);
+      else
+        printf("%d %d\n", x, y);
+    }
   if (ferror(stdout) || fclose(stdout) != 0) {
     fprintf(stderr, "data: cannot write gorvant.in\n");
     return 1;

@@ -22,14 +22,6 @@ const int SENTINEL = 100000001;
 std::map<int, int> flag;  // start -> end of the intervals no gate has taken yet
 int ans1[N + 1], ans2[N + 1];
 
-const char* suffix(int k) {
-  if (k % 100 >= 11 && k % 100 <= 13) return "th";
-  if (k % 10 == 1) return "st";
-  if (k % 10 == 2) return "nd";
-  if (k % 10 == 3) return "rd";
-  return "th";
-}
-
 int main() {
   int n = 0, m1 = 0, m2 = 0;
   const int got = scanf("%d%d%d", &n, &m1, &m2);
@@ -57,9 +49,9 @@ int main() {
       int x, y;
       const int r = scanf("%d%d", &x, &y);
       if (r != 2) {
-        fprintf(stderr, "gorvant-chain: input %s %s the %d%s pair of the %s class\n",
+        fprintf(stderr, "gorvant-chain: input %s %s pair %d of the %s class\n",
                 r == EOF || feof(stdin) ? "ends" : "stops being numbers",
-                r == 1 ? "inside" : "before", i, suffix(i), c == 0 ? "first" : "second");
+                r == 1 ? "inside" : "before", i, c == 0 ? "first" : "second");
         return 1;
       }
       flag[x] = y;

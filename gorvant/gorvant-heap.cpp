@@ -43,14 +43,6 @@ int check(int c, int g) {
   return count;
 }
 
-const char* suffix(int k) {
-  if (k % 100 >= 11 && k % 100 <= 13) return "th";
-  if (k % 10 == 1) return "st";
-  if (k % 10 == 2) return "nd";
-  if (k % 10 == 3) return "rd";
-  return "th";
-}
-
 int main() {
   int n = 0;
   const int got = scanf("%d%d%d", &n, &m[0], &m[1]);
@@ -78,9 +70,9 @@ int main() {
     for (int j = 1; j <= m[c]; ++j) {
       const int r = scanf("%d%d", &qu[c][j].start, &qu[c][j].end);
       if (r != 2) {
-        fprintf(stderr, "gorvant-heap: input %s %s the %d%s pair of the %s class\n",
+        fprintf(stderr, "gorvant-heap: input %s %s pair %d of the %s class\n",
                 r == EOF || feof(stdin) ? "ends" : "stops being numbers",
-                r == 1 ? "inside" : "before", j, suffix(j), c == 0 ? "first" : "second");
+                r == 1 ? "inside" : "before", j, c == 0 ? "first" : "second");
         return 1;
       }
     }

@@ -47,21 +47,11 @@ void dfs(int lo, int hi, int pos) {
   dfs(lo, hi - 1, pos + 1);
 }
 
-std::string ordinal(long long k) {
-  const char* suffix = "th";
-  if (k % 100 < 11 || k % 100 > 13) {
-    if (k % 10 == 1) suffix = "st";
-    if (k % 10 == 2) suffix = "nd";
-    if (k % 10 == 3) suffix = "rd";
-  }
-  return std::to_string(k) + suffix;
-}
-
 // Refuses a case whose numbers the input does not hold: it ended, or the
 // next text is no number.
 int short_input(const std::string& what, long long c) {
-  fprintf(stderr, "kelvo-stream: input %s before %s of the %s case\n",
-          std::cin.eof() ? "ends" : "stops being numbers", what.c_str(), ordinal(c).c_str());
+  fprintf(stderr, "kelvo-stream: input %s before %s of case %lld\n",
+          std::cin.eof() ? "ends" : "stops being numbers", what.c_str(), c);
   return 1;
 }
 
@@ -88,7 +78,7 @@ int main() {
     held.push_back(m);
     for (int i = 1; i <= 2 * m; ++i) {
       int v;
-      if (!(std::cin >> v)) return short_input("the " + ordinal(i) + " value", c);
+      if (!(std::cin >> v)) return short_input("value " + std::to_string(i), c);
       held.push_back(v);
     }
   }

@@ -15,12 +15,7 @@ namespace {
 
 using Pairs = std::vector<std::pair<int, int>>;
 
-std::string chain(const std::string& in) {
-  const ::Run r = run("gorvant-chain", in);
-  EXPECT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(r.err, "");
-  return r.out;
-}
+std::string chain(const std::string& in) { return answer("gorvant-chain", in); }
 
 std::string instance(int n, const Pairs& a, const Pairs& b) {
   std::string s = std::to_string(n) + " " + std::to_string(a.size()) + " " +
@@ -182,11 +177,11 @@ TEST(GorvantChain, RefusesInputBeyondItsLimits) {
       {"", "input ends before the counts n, m1 and m2 are read"},
       {"1 1", "input ends before the counts n, m1 and m2 are read"},
       {"1 a 0", "input stops being numbers before the counts n, m1 and m2 are read"},
-      {"1 2 0 1 5", "input ends before the 2nd pair of the first class"},
-      {"-1 2 0 1 5", "input ends before the 2nd pair of the first class"},
-      {"1 1 1 1 5 3", "input ends inside the 1st pair of the second class"},
-      {"1 1 1 1 5 x 3", "input stops being numbers before the 1st pair of the second class"},
-      {"1 3 0 1 5 2 6 7 + 9", "input stops being numbers inside the 3rd pair of the first class"},
+      {"1 2 0 1 5", "input ends before pair 2 of the first class"},
+      {"-1 2 0 1 5", "input ends before pair 2 of the first class"},
+      {"1 1 1 1 5 3", "input ends inside pair 1 of the second class"},
+      {"1 1 1 1 5 x 3", "input stops being numbers before pair 1 of the second class"},
+      {"1 3 0 1 5 2 6 7 + 9", "input stops being numbers inside pair 3 of the first class"},
   };
   for (const auto& [in, err] : cases) {
     const ::Run r = run("gorvant-chain", in);

@@ -13,12 +13,7 @@ namespace {
 
 using Pairs = std::vector<std::pair<int, int>>;
 
-std::string heap(const std::string& in) {
-  const ::Run r = run("gorvant-heap", in);
-  EXPECT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(r.err, "");
-  return r.out;
-}
+std::string heap(const std::string& in) { return answer("gorvant-heap", in); }
 
 std::string instance(int n, const Pairs& a, const Pairs& b) {
   std::string s = std::to_string(n) + " " + std::to_string(a.size()) + " " +
@@ -124,14 +119,14 @@ TEST(GorvantHeap, RefusesInputBeyondItsLimits) {
       {"", "input ends before the counts n, m1 and m2 are read"},
       {"2 3", "input ends before the counts n, m1 and m2 are read"},
       {"2 x 1", "input stops being numbers before the counts n, m1 and m2 are read"},
-      {"2 3 2 1 5 2 6 7 9", "input ends before the 1st pair of the second class"},
-      {"2 3 2 1 5 2 6 7 9 3 4 4", "input ends inside the 2nd pair of the second class"},
-      {"2 3 2 1 5 2 6", "input ends before the 3rd pair of the first class"},
-      {"2 3 2 1 5 x 6 7 9 3 4 4 8", "input stops being numbers before the 2nd pair of the first class"},
-      {"2 3 2 1 5 2 - 7 9 3 4 4 8", "input stops being numbers inside the 2nd pair of the first class"},
-      {"-1 12 0 " + steps(11), "input ends before the 12th pair of the first class"},
-      {"1 0 30 " + steps(21), "input ends before the 22nd pair of the second class"},
-      {"1 0 200 " + steps(111), "input ends before the 112th pair of the second class"},
+      {"2 3 2 1 5 2 6 7 9", "input ends before pair 1 of the second class"},
+      {"2 3 2 1 5 2 6 7 9 3 4 4", "input ends inside pair 2 of the second class"},
+      {"2 3 2 1 5 2 6", "input ends before pair 3 of the first class"},
+      {"2 3 2 1 5 x 6 7 9 3 4 4 8", "input stops being numbers before pair 2 of the first class"},
+      {"2 3 2 1 5 2 - 7 9 3 4 4 8", "input stops being numbers inside pair 2 of the first class"},
+      {"-1 12 0 " + steps(11), "input ends before pair 12 of the first class"},
+      {"1 0 30 " + steps(21), "input ends before pair 22 of the second class"},
+      {"1 0 200 " + steps(111), "input ends before pair 112 of the second class"},
   };
   for (const auto& [in, err] : cases) {
     const ::Run r = run("gorvant-heap", in);

@@ -8,12 +8,7 @@
 
 namespace {
 
-std::string stream(const std::string& in) {
-  Run r = run("kelvo-stream", in);
-  EXPECT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(r.err, "");
-  return r.out;
-}
+std::string stream(const std::string& in) { return answer("kelvo-stream", in); }
 
 TEST(KelvoStream, Examples) {
   const std::pair<const char*, const char*> cases[] = {
@@ -77,10 +72,10 @@ TEST(KelvoStream, RefusesBadInput) {
       {"1 57", "kelvo-stream: n = 57 is above the capacity of 56\n"},
       {"1 -1", "kelvo-stream: n = -1 is below the least n of 0\n"},
       {"-2 1 1 1", "kelvo-stream: number of cases = -2 is below the least number of cases of 0\n"},
-      {"1 2 1 2 1", "kelvo-stream: input ends before the 4th value of the 1st case\n"},
-      {"3 1 5 5 1 2 2", "kelvo-stream: input ends before n of the 3rd case\n"},
-      {"2 1 5 5 1 6 x", "kelvo-stream: input stops being numbers before the 2nd value of the 2nd case\n"},
-      {"1 y", "kelvo-stream: input stops being numbers before n of the 1st case\n"},
+      {"1 2 1 2 1", "kelvo-stream: input ends before value 4 of case 1\n"},
+      {"3 1 5 5 1 2 2", "kelvo-stream: input ends before n of case 3\n"},
+      {"2 1 5 5 1 6 x", "kelvo-stream: input stops being numbers before value 2 of case 2\n"},
+      {"1 y", "kelvo-stream: input stops being numbers before n of case 1\n"},
       // a later case refused: the earlier ones print nothing either
       {"2 1 5 5 57", "kelvo-stream: n = 57 is above the capacity of 56\n"},
   };
