@@ -9,21 +9,12 @@
 #include <utility>
 #include <vector>
 
+#include "gates.hpp"
 #include "run.hpp"
 
 namespace {
 
-using Pairs = std::vector<std::pair<int, int>>;
-
 std::string chain(const std::string& in) { return answer("gorvant-chain", in); }
-
-std::string instance(int n, const Pairs& a, const Pairs& b) {
-  std::string s = std::to_string(n) + " " + std::to_string(a.size()) + " " +
-                  std::to_string(b.size()) + "\n";
-  for (const Pairs* c : {&a, &b})
-    for (const auto& [x, y] : *c) s += std::to_string(x) + " " + std::to_string(y) + "\n";
-  return s;
-}
 
 // The greedy chains as described: of several pairs with one start the one
 // read last stays; each gate begins above 0 and takes the smallest remaining

@@ -7,21 +7,12 @@
 #include <utility>
 #include <vector>
 
+#include "gates.hpp"
 #include "run.hpp"
 
 namespace {
 
-using Pairs = std::vector<std::pair<int, int>>;
-
 std::string heap(const std::string& in) { return answer("gorvant-heap", in); }
-
-std::string instance(int n, const Pairs& a, const Pairs& b) {
-  std::string s = std::to_string(n) + " " + std::to_string(a.size()) + " " +
-                  std::to_string(b.size()) + "\n";
-  for (const Pairs* c : {&a, &b})
-    for (const auto& [x, y] : *c) s += std::to_string(x) + " " + std::to_string(y) + "\n";
-  return s;
-}
 
 // k pairs (j, j) for j = 1..k.
 std::string steps(int k) {

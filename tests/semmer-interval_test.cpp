@@ -4,7 +4,7 @@
 #include <random>
 #include <string>
 
-#include "patterns.hpp"
+#include "grammar.hpp"
 #include "run.hpp"
 
 namespace {
@@ -14,32 +14,12 @@ std::string interval(const std::string& input) { return answer("semmer-interval"
 // semmer-memo reads its instance from the file semmer.in.
 std::string memo(const std::string& file) { return answer("semmer-memo", "", {{"semmer.in", file}}); }
 
-std::string instance(const std::string& pattern, int k) {
-  return std::to_string(pattern.size()) + " " + std::to_string(k) + " " + pattern;
-}
-
 TEST(SemmerInterval, GrammarCounts) {
-  const struct {
-    std::string pattern;
-    int k;
-    const char* out;
-  } cases[] = {
-      {"??", 0, "1\n"},         {"???", 1, "1\n"},        {"????", 1, "2\n"},
-      {"????", 2, "3\n"},       {"(*)", 0, "0\n"},        {"(*)", 1, "1\n"},
-      {"(**)", 1, "0\n"},       {"(**)", 2, "1\n"},       {"()*()", 0, "0\n"},
-      {"()*()", 1, "1\n"},      {"()**()", 1, "0\n"},     {"()**()", 2, "1\n"},
-      {"(*())", 1, "1\n"},      {"(()*)", 1, "1\n"},      {"(*()*)", 1, "0\n"},
-      {"(*()*)", 2, "0\n"},     {"*()", 1, "0\n"},        {"??????", 2, "16\n"},
-      {"(?*??*?)", 2, "9\n"},   {"(*()*)", 6, "0\n"},
-      {std::string(10, '?'), 0, "42\n"},
-      {std::string(30, '?'), 0, "9694845\n"},
-      {std::string(200, '?'), 0, "558488487\n"},
-      {std::string(200, '?'), 3, "934190850\n"},
-      {std::string(508, '?'), 0, "677550409\n"},
-      {std::string(508, '?'), 2, "257736416\n"},
-  };
-  for (const auto& c : cases)
-    EXPECT_EQ(interval(instance(c.pattern, c.k)), c.out) << c.pattern << " k = " << c.k;
+  for (const auto& c : grammar_counts())
+    EXPECT_EQ(interval(instance(c.pattern, c.k)), std::string(c.count) + "\n") << c.pattern << " k = " << c.k;
+  // The largest n the tables hold.
+  EXPECT_EQ(interval(instance(std::string(508, '?'), 0)), "677550409\n");
+  EXPECT_EQ(interval(instance(std::string(508, '?'), 2)), "257736416\n");
 }
 
 TEST(SemmerInterval, Examples) {

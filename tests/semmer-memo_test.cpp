@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "patterns.hpp"
+#include "grammar.hpp"
 #include "run.hpp"
 
 namespace {
@@ -25,34 +25,9 @@ TEST(SemmerMemo, Examples) {
   for (const auto& [in, out] : cases) EXPECT_EQ(memo(in), out) << "input: " << in;
 }
 
-std::string instance(const std::string& pattern, int k) {
-  return std::to_string(pattern.size()) + " " + std::to_string(k) + " " + pattern;
-}
-
 TEST(SemmerMemo, GrammarCounts) {
-  const struct {
-    std::string pattern;
-    int k;
-    const char* out;
-  } cases[] = {
-      {"??", 0, "1\n"},         {"???", 1, "1\n"},        {"????", 1, "2\n"},
-      {"????", 2, "3\n"},       {"(*)", 0, "0\n"},        {"(*)", 1, "1\n"},
-      {"(**)", 1, "0\n"},       {"(**)", 2, "1\n"},       {"()*()", 0, "0\n"},
-      {"()*()", 1, "1\n"},      {"()**()", 1, "0\n"},     {"()**()", 2, "1\n"},
-      {"(*())", 1, "1\n"},      {"(()*)", 1, "1\n"},      {"(*()*)", 1, "0\n"},
-      {"(*()*)", 2, "0\n"},     {"*()", 1, "0\n"},        {"??????", 2, "16\n"},
-      {"(?*??*?)", 2, "9\n"},
-      // n "?" with k = 0: the balanced strings, Catalan numbers.
-      {std::string(2, '?'), 0, "1\n"},    {std::string(4, '?'), 0, "2\n"},
-      {std::string(6, '?'), 0, "5\n"},    {std::string(8, '?'), 0, "14\n"},
-      {std::string(10, '?'), 0, "42\n"},  {std::string(30, '?'), 0, "9694845\n"},
-      {std::string(200, '?'), 0, "558488487\n"},
-      {std::string(200, '?'), 3, "934190850\n"},
-      // Stars on both sides of the inner pair, whatever k.
-      {"(*()*)", 0, "0\n"}, {"(*()*)", 3, "0\n"}, {"(*()*)", 6, "0\n"}, {"(*()*)", 1000, "0\n"},
-  };
-  for (const auto& c : cases)
-    EXPECT_EQ(memo(instance(c.pattern, c.k)), c.out) << c.pattern << " k = " << c.k;
+  for (const auto& c : grammar_counts())
+    EXPECT_EQ(memo(instance(c.pattern, c.k)), std::string(c.count) + "\n") << c.pattern << " k = " << c.k;
 
   const std::pair<const char*, const char*> inputs[] = {
       {"2 0 ()()", "1\n"},    // positions past n are never read
