@@ -10,9 +10,15 @@
 // 510 characters (a longer one is read only that far). Fills interval tables
 // bottom-up, splitting off the first unit: about n^3/6 steps, 2 * 10^7 at
 // n = 500, about 3 MB of tables, no recursion.
+//
+// Refuses, with one line on standard error and status 1, input that ends
+// before a number or cannot be read, a number above 2147483647, and output
+// that cannot be written.
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 const int P = 1000000007;
 const int N = 508;  // the largest n: the tables are read up to row n + 1
@@ -24,19 +30,31 @@ int f1[510][510];   // single units on l..r (a snapshot of f while l..r is fille
 int sum[510][510];  // f[l][r] + f[l+1][r] + ... + f[r-1][r]
 int ex[510];        // last position of the run of stars that may begin at i, capped at k
 
+// A read error is not the end of the input: it ends the run.
+[[noreturn]] void read_failed() {
+  fprintf(stderr, "semmer-interval: cannot read standard input: %s\n", strerror(errno));
+  exit(1);
+}
+
+int next() {
+  const int c = getchar();
+  if (c == EOF && ferror(stdin)) read_failed();
+  return c;
+}
+
 // Reads a number from its digits, skipping every other byte before them; the
 // byte after the digits is consumed. Returns -1 when the input ends before a
 // digit and -2 as soon as the number passes 2147483647, so that neither a
 // hang at the end of input nor an overflow can happen.
 int inp() {
-  int c = getchar();
-  while (c != EOF && (c < '0' || c > '9')) c = getchar();
+  int c = next();
+  while (c != EOF && (c < '0' || c > '9')) c = next();
   if (c == EOF) return -1;
   long long v = 0;
   while (c >= '0' && c <= '9') {
     v = v * 10 + (c - '0');
     if (v > INT_TOP) return -2;
-    c = getchar();
+    c = next();
   }
   return static_cast<int>(v);
 }
@@ -71,6 +89,7 @@ int main() {
     return 1;
   }
   if (scanf("%510s", s + 1) != 1) s[1] = 0;  // no token: the pattern stays all zero
+  if (ferror(stdin)) read_failed();
 
   for (int i = 1; i <= n; ++i) {
     ex[i] = i - 1;
@@ -105,5 +124,9 @@ int main() {
     }
 
   printf("%d\n", f[1][n]);
-  return 0;
+  // Everything printed must have reached standard output.
+  const int e = fflush(stdout) != 0 ? errno : 0;
+  if (e == 0 && !ferror(stdout)) return 0;
+  fprintf(stderr, "semmer-interval: cannot write standard output: %s\n", e ? strerror(e) : "a write failed");
+  return 1;
 }

@@ -11,7 +11,14 @@
 // tables are 3 x 2 x 505 x 505 32-bit cells, about 6 MB. Costs per position
 // 3 (n+2)(k+2) cell stores to clear the layer, and (n+1) k more at a "*" or
 // "?": about 4 x 10^8 stores for 503 "?" with k = 503.
+//
+// Refuses, with one line on standard error and status 1, a number outside the
+// signed 32-bit range, input that cannot be read, and output that cannot be
+// written.
+#include <cerrno>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 
 const int N = 503;  // the largest n and k the tables hold
 
@@ -22,10 +29,79 @@ char s[N + 2];
 unsigned dp[3][2][N + 2][N + 2];
 unsigned sum[2][N + 2];  // sum[layer][depth]: dp[2][layer][depth][1..k]
 
-int main() {
-  if (scanf("%d%d", &n, &k) != 2) {
-    // A missing number keeps its zero; the token, if any, is still read.
+// A read error is not the end of the input: it ends the run.
+[[noreturn]] void read_failed() {
+  fprintf(stderr, "semmer-layers: cannot read standard input: %s\n", strerror(errno));
+  exit(1);
+}
+
+int next() {
+  const int c = getchar_unlocked();
+  if (c == EOF && ferror(stdin)) read_failed();
+  return c;
+}
+
+enum Read { NUMBER, END, NOT_NUMBER, TOO_LARGE, TOO_SMALL };
+const int CUT = 40;       // how much of an out-of-range number a message shows
+char written[CUT + 1];    // the number as written, its first CUT + 1 characters
+int written_len;
+
+// One number as "%d" reads it: white space skipped, an optional sign, then
+// the digits; the byte after them stays unread, and a sign without digits is
+// gone. Digit by digit, so that a number costs no memory however long it is
+// written, and a value outside the signed 32-bit range is seen as such.
+Read number(int& x) {
+  int c = next();
+  while (c == ' ' || (c >= '\t' && c <= '\r')) c = next();
+  if (c == EOF) return END;
+  written_len = 0;
+  const bool minus = c == '-';
+  if (c == '-' || c == '+') {
+    written[written_len++] = static_cast<char>(c);
+    c = next();
   }
+  if (c < '0' || c > '9') {
+    if (c == EOF) return END;
+    ungetc(c, stdin);
+    return NOT_NUMBER;
+  }
+  const unsigned long long top = minus ? 2147483648ULL : 2147483647ULL;
+  unsigned long long v = 0;
+  bool over = false;
+  do {
+    if (!over) over = (v = v * 10 + (c - '0')) > top;
+    if (written_len <= CUT) written[written_len++] = static_cast<char>(c);
+    c = next();
+  } while (c >= '0' && c <= '9');
+  if (c != EOF) ungetc(c, stdin);
+  if (over) return minus ? TOO_SMALL : TOO_LARGE;
+  x = static_cast<int>(minus ? -static_cast<long long>(v) : static_cast<long long>(v));
+  return NUMBER;
+}
+
+// A number read as TOO_LARGE or TOO_SMALL ends the run.
+[[noreturn]] void out_of_range(Read r, const char* where) {
+  fprintf(stderr, "semmer-layers: %s = %.*s%s is %s\n", where, written_len > CUT ? CUT : written_len,
+          written, written_len > CUT ? "..." : "",
+          r == TOO_LARGE ? "above the largest number of 2147483647"
+                         : "below the least number of -2147483648");
+  exit(1);
+}
+
+// Everything printed must have reached standard output.
+int finish() {
+  const int e = fflush(stdout) != 0 ? errno : 0;
+  if (e == 0 && !ferror(stdout)) return 0;
+  fprintf(stderr, "semmer-layers: cannot write standard output: %s\n", e ? strerror(e) : "a write failed");
+  return 1;
+}
+
+int main() {
+  // As "%d%d": a missing number keeps its zero and stops the numbers; the
+  // token, if any, is still read.
+  Read r = number(n);
+  if (r >= TOO_LARGE) out_of_range(r, "n");
+  if (r == NUMBER && (r = number(k)) >= TOO_LARGE) out_of_range(r, "k");
   if (n > N) {
     fprintf(stderr, "semmer-layers: n = %d is above the capacity of %d\n", n, N);
     return 1;
@@ -35,10 +111,11 @@ int main() {
     return 1;
   }
   if (scanf("%503s", s + 1) != 1) s[1] = 0;  // no token: the pattern stays all zero
+  if (ferror(stdin)) read_failed();
 
   if (s[1] != '?' && s[1] != '(') {
     printf("0");
-    return 0;
+    return finish();
   }
   dp[0][1][1][0] = 1;  // position 1 is "(", a "?" there too
 
@@ -66,5 +143,5 @@ int main() {
   }
   const int ans = static_cast<int>(dp[1][n & 1][0][0]);  // wraps to the signed value
   printf("%d", ans);
-  return 0;
+  return finish();
 }

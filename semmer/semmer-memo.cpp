@@ -6,8 +6,17 @@
 //
 // Holds at most n = 504 and a token of 510 characters. Counts top-down over
 // ranges l..r, remembering every finished range: about 5n^3/6 calls, 10^8 at
-// n = 504, and about 2.5 MB of tables; the recursion is at most n calls deep.
+// n = 504, and about 2.5 MB of tables; the recursion is at most n calls deep
+// (under 64 KB of stack at n = 504).
+//
+// Refuses, with one line on standard error and status 1, a missing or
+// unreadable "semmer.in", a number outside the signed 32-bit range, and output
+// that cannot be written.
+#include <cerrno>
+#include <climits>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 
 const int P = 1000000007;
 const int N = 504;  // the largest n the tables hold
@@ -21,30 +30,61 @@ bool opens(int i) { return s[i] == '(' || s[i] == '?'; }
 bool closes(int i) { return s[i] == ')' || s[i] == '?'; }
 bool star(int i) { return s[i] == '*' || s[i] == '?'; }
 
+// A read error is not the end of the input: it ends the run.
+[[noreturn]] void read_failed() {
+  fprintf(stderr, "semmer-memo: cannot read semmer.in: %s\n", strerror(errno));
+  exit(1);
+}
+
+int next() {
+  const int c = getchar();
+  if (c == EOF && ferror(stdin)) read_failed();
+  return c;
+}
+
+const int CUT = 40;     // how much of an out-of-range number a message shows
+char written[CUT + 1];  // the number rd read last as written, its first CUT + 1 characters
+int written_len;
+const long long FAR = 1LL << 40;  // what rd returns for a number beyond 32 bits, with its sign
+
 // Signed reader: skips up to a digit or "-"; returns 0 at end of input (and at
 // a 255 byte), and for a "-" not followed by a digit. The byte after the
-// digits is consumed. Digits accumulate in unsigned arithmetic so that a
-// number too long for 64 bits wraps instead of overflowing.
+// digits is consumed. Once the value passes 2^31 only its sign is kept, as
+// FAR or -FAR, so that no length of digits overflows.
 long long rd() {
   int c;
-  unsigned long long sign = 1;
+  bool minus = false;
+  written_len = 0;
   for (;;) {
-    c = getchar() & 255;
+    c = next() & 255;
     if (c >= '0' && c <= '9') break;
     if (c == 255) return 0;
     if (c == '-') {
-      c = getchar() & 255;
+      c = next() & 255;
       if (c < '0' || c > '9') return 0;
-      sign = -1ULL;
+      minus = true;
+      written[written_len++] = '-';
       break;
     }
   }
   unsigned long long v = 0;
+  bool over = false;
   while (c >= '0' && c <= '9') {
-    v = v * 10 + (c - '0');
-    c = getchar() & 255;
+    if (!over) over = (v = v * 10 + (c - '0')) > 2147483648ULL;
+    if (written_len <= CUT) written[written_len++] = static_cast<char>(c);
+    c = next() & 255;
   }
-  return static_cast<long long>(v * sign);
+  if (over) v = FAR;
+  return minus ? -static_cast<long long>(v) : static_cast<long long>(v);
+}
+
+// The value of rd for n or k, refused when it lies outside the signed 32-bit range.
+int in_range(long long v, const char* where) {
+  if (v >= INT_MIN && v <= INT_MAX) return static_cast<int>(v);
+  fprintf(stderr, "semmer-memo: %s = %.*s%s is %s\n", where, written_len > CUT ? CUT : written_len,
+          written, written_len > CUT ? "..." : "",
+          v > 0 ? "above the largest number of 2147483647" : "below the least number of -2147483648");
+  exit(1);
 }
 
 // t false: completions of l..r that are one valid sequence; t true: those
@@ -102,8 +142,8 @@ int main() {
     fprintf(stderr, "semmer-memo: cannot open semmer.in\n");
     return 1;
   }
-  n = static_cast<int>(rd());
-  k = static_cast<int>(rd());
+  n = in_range(rd(), "n");
+  k = in_range(rd(), "k");
   if (n > N) {
     fprintf(stderr, "semmer-memo: n = %d is above the capacity of %d\n", n, N);
     return 1;
@@ -113,6 +153,11 @@ int main() {
     return 1;
   }
   if (scanf("%510s", s + 1) != 1) s[1] = 0;  // no token: the pattern stays all zero
+  if (ferror(stdin)) read_failed();
   printf("%d\n", solve(1, n, false) % P);
-  return 0;
+  // Everything printed must have reached standard output.
+  const int e = fflush(stdout) != 0 ? errno : 0;
+  if (e == 0 && !ferror(stdout)) return 0;
+  fprintf(stderr, "semmer-memo: cannot write standard output: %s\n", e ? strerror(e) : "a write failed");
+  return 1;
 }

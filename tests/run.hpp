@@ -3,6 +3,8 @@
 // input, collecting standard output, standard error and the exit status.
 #pragma once
 
+#include <sys/resource.h>
+
 #include <map>
 #include <string>
 #include <vector>
@@ -22,6 +24,29 @@ Run run(const std::string& program, const std::string& input,
         const std::map<std::string, std::string>& files = {},
         const std::vector<std::string>& collect = {},
         unsigned limit_seconds = 120);
+
+// What may be set apart from the plain run: the machine failing around the
+// program, and its limits.
+struct Options {
+  std::string stdout_path;               // standard output goes to this file (say /dev/full), not collected
+  bool stdout_broken_pipe = false;       // standard output is a pipe whose reader has gone
+  bool stdin_directory = false;          // standard input is a directory
+  std::vector<std::string> directories;  // made in the working directory before the start
+  rlim_t stack_soft = 8u << 20, stack_hard = 8u << 20;
+  rlim_t address_space = RLIM_INFINITY;  // RLIMIT_AS of the child
+};
+
+Run run_with(const std::string& program, const std::string& input, const Options& options,
+        const std::map<std::string, std::string>& files = {});
+
+// Whether this is the sanitizer build, whose programs reserve address space
+// of their own, so that an address-space limit tells nothing.
+bool sanitized_build();
+
+// The least address-space limit, to 64 KB, under which `program` runs on
+// `input` as it does without one (status 0).
+rlim_t least_address_space(const std::string& program, const std::string& input,
+                           const std::map<std::string, std::string>& files = {});
 
 // What `program` prints for `input` on a run that must succeed: the test
 // fails unless it exits with status 0 and writes nothing on standard error.
