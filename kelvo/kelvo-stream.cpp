@@ -177,7 +177,7 @@ int main() {
     if (read_cases() != 0) return 1;
   } catch (const std::ios_base::failure& e) {
     fprintf(stderr, "kelvo-stream: cannot read standard input: %s\n",
-            e.code().category() == std::system_category() ? strerror(e.code().value()) : e.what());
+            e.code().category() != std::iostream_category() ? strerror(e.code().value()) : e.what());
     return 1;
   }
 
