@@ -214,7 +214,9 @@ int check_input(int& largest) {
 }
 
 // Bytes of stack one nested call of dfs takes in this build: a probe search
-// of 64 equal values runs straight down its 65 calls.
+// of 64 equal values runs straight down its 65 calls. It runs before the
+// first case, which sets n; the values it leaves in re are the zeros they
+// were at the start.
 long call_bytes() {
   const int probe = 32;
   n = probe;

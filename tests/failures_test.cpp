@@ -14,7 +14,7 @@ namespace {
 
 struct Instance {
   const char* program;
-  std::string input;  // standard input, or the content of semmer.in for semmer-memo
+  std::string input;  // as run_on takes it
 };
 
 // Whether `text` is `head`, then a number (digits, maybe a point), then `tail`.
@@ -24,13 +24,6 @@ bool with_number(const std::string& text, const std::string& head, const std::st
     return false;
   const std::string middle = text.substr(head.size(), text.size() - head.size() - tail.size());
   return middle.find_first_not_of("0123456789.") == std::string::npos;
-}
-
-bool memo(const Instance& c) { return c.program == std::string("semmer-memo"); }
-
-::Run run_instance(const Instance& c, const Options& o) {
-  if (memo(c)) return run_with(c.program, "", o, {{"semmer.in", c.input}});
-  return run_with(c.program, c.input, o);
 }
 
 std::string many_cases(int t, int n) {
@@ -64,7 +57,7 @@ TEST(Failures, OutputThatCannotBeWrittenIsReported) {
   Options o;
   o.stdout_path = "/dev/full";
   for (const auto& c : printing) {
-    const ::Run r = run_instance(c, o);
+    const ::Run r = run_on(c.program, c.input, o);
     EXPECT_EQ(r.status, 1) << c.program << " on: " << c.input.substr(0, 40);
     EXPECT_EQ(r.err, std::string(c.program) + ": cannot write standard output: No space left on device\n")
         << c.program << " on: " << c.input.substr(0, 40);
@@ -76,7 +69,7 @@ TEST(Failures, AReaderThatGoesAwayStillEndsTheProgram) {
   Options o;
   o.stdout_broken_pipe = true;
   for (const auto& c : {printing[0], printing[7], printing[12]})
-    EXPECT_EQ(run_instance(c, o).status, 128 + SIGPIPE) << c.program;
+    EXPECT_EQ(run_on(c.program, c.input, o).status, 128 + SIGPIPE) << c.program;
 }
 
 TEST(Failures, InputThatCannotBeReadIsReported) {
@@ -144,7 +137,7 @@ TEST(Failures, ContainersBeyondAMemoryLimitAreRefused) {
   for (const auto& c : cases) {
     Options o;
     o.address_space = least_address_space(c.big.program, "1 1 0 1 2") + (8u << 20);
-    const ::Run r = run_instance(c.big, o);
+    const ::Run r = run_on(c.big.program, c.big.input, o);
     expect_refused(r, c.big.program);
     EXPECT_TRUE(with_number(r.err, std::string(c.big.program) + ": out of memory after ", c.tail)) << r.err;
   }

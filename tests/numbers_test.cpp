@@ -4,7 +4,6 @@
 // memory however long it is written.
 #include <gtest/gtest.h>
 
-#include <map>
 #include <string>
 
 #include "run.hpp"
@@ -20,8 +19,7 @@ struct Expected {
 };
 
 void expect_run(const Expected& c) {
-  const ::Run r = c.program == std::string("semmer-memo") ? run(c.program, "", {{"semmer.in", c.input}})
-                                                          : run(c.program, c.input);
+  const ::Run r = run_on(c.program, c.input);
   EXPECT_EQ(r.out, c.out) << c.program << " on: " << c.input.substr(0, 60);
   EXPECT_EQ(r.status, c.status) << c.program << " on: " << c.input.substr(0, 60);
   EXPECT_EQ(r.err, c.err) << c.program << " on: " << c.input.substr(0, 60);
@@ -283,13 +281,9 @@ TEST(Numbers, LeadingZerosCostNoMemory) {
       {"kelvo-stream", "1 2 1 2 1 2", "1 2 1 2 -" + zeros + " 2", ""},
   };
   for (const auto& c : cases) {
-    const bool memo = c.program == std::string("semmer-memo");
-    const auto file = [&](const std::string& in) {
-      return memo ? std::map<std::string, std::string>{{"semmer.in", in}} : std::map<std::string, std::string>{};
-    };
     Options o;
-    o.address_space = least_address_space(c.program, memo ? "" : c.plain, file(c.plain)) + (512u << 10);
-    const ::Run r = run_with(c.program, memo ? "" : c.padded, o, file(c.padded));
+    o.address_space = least_address_space(c.program, c.plain) + (512u << 10);
+    const ::Run r = run_on(c.program, c.padded, o);
     EXPECT_EQ(r.status, 0) << c.program << "\n" << r.err;
     EXPECT_EQ(r.out, c.out) << c.program;
   }

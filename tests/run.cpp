@@ -96,6 +96,11 @@ Run run_with(const std::string& program, const std::string& input, const Options
   return launch(program, input, options, files, {}, 120);
 }
 
+Run run_on(const std::string& program, const std::string& instance, const Options& options) {
+  if (program == "semmer-memo") return run_with(program, "", options, {{"semmer.in", instance}});
+  return run_with(program, instance, options);
+}
+
 bool sanitized_build() {
 #ifdef SANITIZED_BUILD
   return true;
@@ -104,15 +109,14 @@ bool sanitized_build() {
 #endif
 }
 
-rlim_t least_address_space(const std::string& program, const std::string& input,
-                           const std::map<std::string, std::string>& files) {
+rlim_t least_address_space(const std::string& program, const std::string& instance) {
   rlim_t fails = 1u << 20, runs = 1024u << 20;
   Options o;
   o.address_space = runs;
-  if (run_with(program, input, o, files).status != 0) throw std::runtime_error(program + " needs more than 1 GB");
+  if (run_on(program, instance, o).status != 0) throw std::runtime_error(program + " needs more than 1 GB");
   while (runs - fails > (64u << 10)) {
     o.address_space = fails + (runs - fails) / 2;
-    (run_with(program, input, o, files).status == 0 ? runs : fails) = o.address_space;
+    (run_on(program, instance, o).status == 0 ? runs : fails) = o.address_space;
   }
   return runs;
 }

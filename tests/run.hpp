@@ -39,14 +39,17 @@ struct Options {
 Run run_with(const std::string& program, const std::string& input, const Options& options,
         const std::map<std::string, std::string>& files = {});
 
+// Runs `program` on an instance the way it takes one: semmer-memo from the
+// file semmer.in, every other program from standard input.
+Run run_on(const std::string& program, const std::string& instance, const Options& options = {});
+
 // Whether this is the sanitizer build, whose programs reserve address space
 // of their own, so that an address-space limit tells nothing.
 bool sanitized_build();
 
 // The least address-space limit, to 64 KB, under which `program` runs on
-// `input` as it does without one (status 0).
-rlim_t least_address_space(const std::string& program, const std::string& input,
-                           const std::map<std::string, std::string>& files = {});
+// `instance` (as run_on takes it) as it does without one, with status 0.
+rlim_t least_address_space(const std::string& program, const std::string& instance);
 
 // What `program` prints for `input` on a run that must succeed: the test
 // fails unless it exits with status 0 and writes nothing on standard error.
