@@ -13,7 +13,7 @@
 // a case beyond the capacity leaves standard output empty.
 //
 // The search nests 2n + 1 calls deep: at n = 16000 about 2.6 MB of stack in
-// the optimised build, twice that with the sanitizers. Before searching, the
+// the optimised build, about 6 MB with the sanitizers. Before searching, the
 // program measures what one call takes in the build that runs and, where the
 // soft stack limit is lower than the deepest case needs, raises it; where the
 // hard limit does not allow that, it refuses.
@@ -242,17 +242,18 @@ bool stack_for(int largest) {
   const unsigned long used = name != nullptr && name > here ? name + strlen(name) + 4096 - here : 1UL << 20;
   const unsigned long need = used + call_bytes() * (2UL * largest + 1) + (256UL << 10);
   if (lim.rlim_cur >= need) return true;
-  const double mb = 1 << 20;
+  // In KB, rounded up, as ulimit -s counts.
+  const unsigned long need_kb = (need + 1023) / 1024;
   if (lim.rlim_max != RLIM_INFINITY && lim.rlim_max < need) {
-    fprintf(stderr, "kelvo-search: n = %d needs %.1f MB of stack, above the hard limit of %.1f MB\n",
-            largest, need / mb, lim.rlim_max / mb);
+    fprintf(stderr, "kelvo-search: n = %d needs %lu KB of stack, above the hard limit of %lu KB\n", largest,
+            need_kb, static_cast<unsigned long>(lim.rlim_max / 1024));
     return false;
   }
   const rlim_t soft = lim.rlim_cur;
   lim.rlim_cur = need;
   if (setrlimit(RLIMIT_STACK, &lim) != 0) {
-    fprintf(stderr, "kelvo-search: n = %d needs %.1f MB of stack, above the limit of %.1f MB, which cannot be raised: %s\n",
-            largest, need / mb, soft / mb, strerror(errno));
+    fprintf(stderr, "kelvo-search: n = %d needs %lu KB of stack, above the limit of %lu KB, which cannot be raised: %s\n",
+            largest, need_kb, static_cast<unsigned long>(soft / 1024), strerror(errno));
     return false;
   }
   return true;

@@ -17,13 +17,13 @@ struct Instance {
   std::string input;  // as run_on takes it
 };
 
-// Whether `text` is `head`, then a number (digits, maybe a point), then `tail`.
+// Whether `text` is `head`, then a number, then `tail`.
 bool with_number(const std::string& text, const std::string& head, const std::string& tail) {
   if (text.size() <= head.size() + tail.size() || text.compare(0, head.size(), head) != 0 ||
       text.compare(text.size() - tail.size(), tail.size(), tail) != 0)
     return false;
   const std::string middle = text.substr(head.size(), text.size() - head.size() - tail.size());
-  return middle.find_first_not_of("0123456789.") == std::string::npos;
+  return middle.find_first_not_of("0123456789") == std::string::npos;
 }
 
 std::string many_cases(int t, int n) {
@@ -110,7 +110,7 @@ TEST(Failures, KelvoSearchTakesTheStackItsDeepestCaseNeeds) {
   low.stack_soft = low.stack_hard = 2 * mb;
   const ::Run r = run_with("kelvo-search", "2 1 5 5" + deep.substr(1), low);
   expect_refused(r, "kelvo-search");
-  EXPECT_TRUE(with_number(r.err, "kelvo-search: n = 16000 needs ", " MB of stack, above the hard limit of 2.0 MB\n"))
+  EXPECT_TRUE(with_number(r.err, "kelvo-search: n = 16000 needs ", " KB of stack, above the hard limit of 2048 KB\n"))
       << r.err;
   // A shallower case fits under the same limit.
   EXPECT_EQ(run_with("kelvo-search", many_cases(1, 3000), low).out, std::string(6000, 'L') + "\n");
